@@ -1,0 +1,372 @@
+// Copyright The sensor-profile authors. SPDX-License-Identifier: Apache-2.0
+
+// The server as an administrator starts, asks, signals and ends it.
+
+#include "tests/support/HttpClient.h"
+#include "tests/support/TlsClient.h"
+#include "tests/tools/ServerProcess.h"
+#include "tests/tools/ToolTest.h"
+
+#include <gmock/gmock.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+using namespace Testing;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+using namespace std::chrono_literals;
+
+// ann's is "secret", at the least cost.
+const std::string userLine = "ann:$2b$04$abcdefghijklmnopqrstuu2r9OfJnfCsdneAXAGHnS4UpFFP8WIrW\n";
+const std::string asAnn = "Authorization: Basic YW5uOnNlY3JldA==\r\n";
+
+std::string request(const std::string& moreFields = "")
+{
+    const std::string body =
+        R"(<CIM CIMVERSION="2.0" DTDVERSION="2.0"><MESSAGE ID="1" PROTOCOLVERSION="1.0">)"
+        R"(<SIMPLEREQ><IMETHODCALL NAME="EnumerateInstanceNames"><LOCALNAMESPACEPATH>)"
+        R"(<NAMESPACE NAME="root"/><NAMESPACE NAME="cimv2"/></LOCALNAMESPACEPATH>)"
+        R"(<IPARAMVALUE NAME="ClassName"><CLASSNAME NAME="ZUMLO_NumericSensor"/></IPARAMVALUE>)"
+        R"(</IMETHODCALL></SIMPLEREQ></MESSAGE></CIM>)";
+    return "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/xml\r\n"
+           "CIMOperation: MethodCall\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n" + moreFields + "\r\n" + body;
+}
+
+std::size_t sensorsIn(const std::string& answer)
+{
+    std::size_t count = 0;
+    for (auto at = answer.find("<INSTANCENAME "); at != std::string::npos;
+         at = answer.find("<INSTANCENAME ", at + 1))
+        ++count;
+    return count;
+}
+
+HttpReply ask(HttpClient client, const std::string& text = request())
+{
+    client.send(text);
+    return client.receive();
+}
+
+class ServeTest : public ToolTest {
+protected:
+    std::vector<std::string> withModel(std::vector<std::string> arguments = {}) const
+    {
+        arguments.insert(arguments.end(), {"--model", smallModel()});
+        return arguments;
+    }
+
+    std::string secret(const std::string& name, const std::string& content) const
+    {
+        const std::string file = folder_.write(name, content);
+        ::chmod(file.c_str(), 0600);
+        return file;
+    }
+
+    // With certificates of these names.
+    std::vector<std::string> encrypted(
+        const std::string& certificate, std::vector<std::string> arguments = {}) const
+    {
+        const std::string file = (folder_.path() / certificate).string();
+        if (!std::filesystem::exists(file + ".crt"))
+            makeCertificate(file, certificate);
+        arguments.insert(arguments.end(), {"--certificate", file + ".crt", "--key", file + ".key"});
+        return withModel(arguments);
+    }
+
+    // A run that must fail.
+    static Ended failing(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "serve");
+        return run(arguments, {.environment = {{"RYNLOG_LOG", "off"}}});
+    }
+};
+
+TEST_F(ServeTest, TellsWhereItIsAndAnswersThere)
+{
+    ServerProcess server(withModel());
+    EXPECT_THAT(server.output(),
+        MatchesRegex("Serving CIM clients on http://127.0.0.1:[0-9]+( http://\\[::1\\]:[0-9]+)?\n"
+                     "Try: wbemcli -nl ei "
+                     "'http://127.0.0.1:[0-9]+/root/cimv2:ZUMLO_NumericSensor'\n"));
+    const HttpReply reply = ask(HttpClient(server.port()));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(sensorsIn(reply.body), 5U);
+    const Ended ended = server.end(SIGTERM);
+    EXPECT_EQ(ended.code, 0);
+    EXPECT_THAT(ended.err, EndsWith(" ending\n"));
+}
+
+TEST_F(ServeTest, CommandItSuggestsShowsTheSensors)
+{
+    const ServerProcess server(withModel());
+    const std::string text = server.output();
+    const std::string command = text.substr(text.find("Try: ") + 5);
+    const std::string output = (folder_.path() / "shown").string();
+    ASSERT_EQ(std::system((command.substr(0, command.size() - 1) + " >" + output).c_str()), 0);
+    EXPECT_THAT(contentOf(output), AllOf(HasSubstr("-Caption=\""), HasSubstr("CurrentReading=41")));
+}
+
+TEST_F(ServeTest, InterruptEndsItToo)
+{
+    ServerProcess server(withModel());
+    EXPECT_EQ(server.end(SIGINT).code, 0);
+}
+
+TEST_F(ServeTest, SecondSignalEndsItAtOnce)
+{
+    ServerProcess server(withModel());
+    HttpClient client(server.port());
+    client.send("POST /cimom HTTP/1.1\r\n");
+    std::this_thread::sleep_for(200ms);
+    server.signal(SIGTERM);
+    ASSERT_TRUE(server.waitForLog(" ending\n"));
+    EXPECT_EQ(server.end(SIGTERM).signal, SIGTERM);
+}
+
+TEST_F(ServeTest, GracePeriodBoundsTheEnd)
+{
+    ServerProcess server(withModel({"--grace-period", "1"}));
+    HttpClient client(server.port());
+    client.send("POST /cimom HTTP/1.1\r\n");
+    std::this_thread::sleep_for(200ms);
+    const Ended ended = server.end(SIGTERM);
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_THAT(ended.err, EndsWith("sensorctl: requests were still running at the end of the "
+                                    "grace period\n"));
+}
+
+TEST_F(ServeTest, KilledServerStartsAgainOnTheSamePort)
+{
+    std::string port = "0";
+    for (int i = 0; i < 3; ++i) {
+        ServerProcess server(withModel({"--port", port}));
+        port = std::to_string(server.port());
+        HttpClient client(server.port());
+        client.send(request());
+        EXPECT_EQ(client.receive().status, 200);
+        EXPECT_EQ(server.end(SIGKILL).signal, SIGKILL);
+    }
+}
+
+TEST_F(ServeTest, PortInUseIsTold)
+{
+    const ServerProcess server(withModel());
+    const std::string port = std::to_string(server.port());
+    const Ended ended = failing(withModel({"--port", port}));
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_EQ(ended.out, "");
+    EXPECT_EQ(
+        ended.err, "sensorctl: cannot listen on 127.0.0.1:" + port + ": Address already in use\n");
+}
+
+TEST_F(ServeTest, OtherAddressesNeedTlsAndPasswords)
+{
+    const Ended ended = failing(withModel({"--address", "0.0.0.0"}));
+    EXPECT_EQ(ended.code, 2);
+    EXPECT_EQ(ended.out, "");
+    EXPECT_THAT(ended.err, HasSubstr("0.0.0.0, which needs TLS and sign-in; what is missing: a "
+                                     "certificate with its key (--certificate, --key) and a "
+                                     "password file (--passwords)"));
+    EXPECT_EQ(failing(encrypted("one", {"--address", "::"})).code, 2);
+    const ServerProcess server(
+        encrypted("one", {"--address", "0.0.0.0", "--passwords", secret("passwords", userLine)}));
+    EXPECT_THAT(server.output(),
+        AllOf(StartsWith("Serving CIM clients on https://0.0.0.0:"),
+            HasSubstr("wbemcli -nl -noverify ei 'https://USER:PASSWORD@localhost:")));
+    TlsClient client(server.port("https"));
+    client.send(request());
+    EXPECT_EQ(client.receive().status, 401);
+    client.send(request(asAnn));
+    EXPECT_EQ(sensorsIn(client.receive().body), 5U);
+}
+
+TEST_F(ServeTest, ClientOfThisSystemSignsInOverTls)
+{
+    const ServerProcess server(encrypted("one", {"--passwords", secret("passwords", userLine)}));
+    const std::string url =
+        "'https://ann:secret@127.0.0.1:" + std::to_string(server.port("https")) +
+        "/root/cimv2:ZUMLO_NumericSensor'";
+    const std::string output = (folder_.path() / "shown").string();
+    ASSERT_EQ(std::system(("wbemcli -noverify ein " + url + " >" + output).c_str()), 0);
+    EXPECT_EQ(linesOf(contentOf(output)).size(), 5U);
+}
+
+TEST_F(ServeTest, FilesThatCannotBeUsedAreNamed)
+{
+    const auto problem = [](const std::vector<std::string>& arguments) {
+        const Ended ended = failing(arguments);
+        EXPECT_EQ(ended.code, 1);
+        EXPECT_EQ(ended.out, "");
+        return ended.err;
+    };
+    const std::string text = secret("text", "no PEM\n");
+    EXPECT_EQ(problem(withModel({"--certificate", "/none.crt", "--key", text})),
+        "sensorctl: /none.crt: No such file or directory\n");
+    EXPECT_THAT(problem(withModel({"--certificate", text, "--key", text})),
+        HasSubstr("text: no certificate in PEM form"));
+    EXPECT_EQ(problem(withModel({"--passwords", "/none"})),
+        "sensorctl: /none: No such file or directory\n");
+    EXPECT_THAT(
+        problem(withModel({"--passwords", text})), EndsWith("text:1: it is no user:hash\n"));
+    const std::string open = folder_.write("open", userLine);
+    ::chmod(open.c_str(), 0644);
+    EXPECT_THAT(
+        problem(withModel({"--passwords", open})), HasSubstr("open: others than its owner"));
+    EXPECT_THAT(problem({"--model", text}), HasSubstr("text"));
+    EXPECT_THAT(problem({"--model", smallModel(), "--provider", "/none.so", "--port", "0"}),
+        HasSubstr("/none.so"));
+}
+
+TEST_F(ServeTest, OptionsThatMakeNoSenseAreWrongUsage)
+{
+    for (const std::vector<std::string>& arguments :
+        {std::vector<std::string>{"--certificate", "x"}, {"--key", "x"}, {"--address", "localhost"},
+            {"--port", "65536"}, {"--port", "-1"}, {"--workers", "0"}, {"--max-body", "lots"},
+            {"--grace-period", "0"}, {"--unknown"}, {"positional"}}) {
+        const Ended ended = failing(withModel(arguments));
+        EXPECT_EQ(ended.code, 2) << arguments[0] << ended.err;
+        EXPECT_THAT(ended.err, StartsWith("sensorctl: "));
+    }
+}
+
+TEST_F(ServeTest, HelpTellsTheDefaults)
+{
+    const Ended ended = run({"serve", "--help"});
+    EXPECT_EQ(ended.code, 0);
+    for (const std::string text : {"--port PORT=5988", "--tls-port PORT=5989",
+             "--max-body BYTES=1048576", "--max-connections N=256", "--idle-timeout SECONDS=60",
+             "--max-enumerations N=64", "--max-depth N=64"})
+        EXPECT_THAT(ended.out, HasSubstr(text));
+}
+
+TEST_F(ServeTest, LogThatCannotBeWrittenDoesNotHinderIt)
+{
+    ServerProcess server(withModel(), {{"RYNLOG_LOG", "file:/dev/full"}, {"RYNLOG_LEVEL", "0"}});
+    EXPECT_EQ(ask(HttpClient(server.port())).status, 200);
+    const Ended ended = server.end(SIGTERM);
+    EXPECT_EQ(ended.code, 0);
+    EXPECT_EQ(ended.err, "");
+}
+
+TEST_F(ServeTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    std::vector<std::string> arguments = withModel({"serve", "--port", "0"});
+    if (::geteuid() == 0)
+        arguments.insert(arguments.end(), {"--user", "root"});
+    const Ended ended = run(arguments, {.out = RunOptions::Out::file, .outFile = "/dev/full"});
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_THAT(ended.err, HasSubstr("No space left on device"));
+}
+
+TEST_F(ServeTest, HangupReadsPasswordsAndCertificateAgain)
+{
+    const std::string passwords = secret("passwords", "bob" + userLine.substr(3));
+    ServerProcess server(encrypted("one", {"--passwords", passwords}));
+    EXPECT_EQ(TlsClient(server.port("https")).subject(), "CN=one");
+    secret("passwords", userLine);
+    makeCertificate((folder_.path() / "one").string(), "renewed");
+    server.signal(SIGHUP);
+    ASSERT_TRUE(server.waitForLog("read the passwords in " + passwords + " again"));
+    EXPECT_EQ(TlsClient(server.port("https")).subject(), "CN=renewed");
+    EXPECT_EQ(ask(HttpClient(server.port()), request(asAnn)).status, 200);
+
+    secret("passwords", "nonsense");
+    std::filesystem::remove(folder_.path() / "one.key");
+    server.signal(SIGHUP);
+    ASSERT_TRUE(
+        server.waitForLog("passwords:1: it is no user:hash; what was read before stays in force"));
+    EXPECT_THAT(server.log(),
+        HasSubstr("one.key: No such file or directory; what was read before stays in force"));
+    EXPECT_EQ(TlsClient(server.port("https")).subject(), "CN=renewed");
+    EXPECT_EQ(ask(HttpClient(server.port()), request(asAnn)).status, 200);
+    EXPECT_EQ(server.end(SIGTERM).code, 0);
+}
+
+TEST_F(ServeTest, ConfigurationFileSaysWhatOptionsSay)
+{
+    const std::string file = folder_.write("serve.conf",
+        "# the server\n\nport = 0\n  address=127.0.0.1\r\naddress = 127.0.0.2\nmodel = " +
+            smallModel() + "\nmax-body = 2048\nuser = " + ::getpwuid(::geteuid())->pw_name + "\n");
+    {
+        const ServerProcess server({"--config", file});
+        EXPECT_THAT(server.output(), AllOf(HasSubstr("http://127.0.0.1:"),
+                                         HasSubstr("http://127.0.0.2:"), Not(HasSubstr("::1"))));
+        EXPECT_EQ(sensorsIn(ask(HttpClient(server.port())).body), 5U);
+        EXPECT_EQ(ask(HttpClient(server.port()),
+                      "POST /cimom HTTP/1.1\r\nHost: localhost\r\nContent-Type: text/xml\r\n"
+                      "CIMOperation: MethodCall\r\nContent-Length: 2049\r\n\r\n" +
+                          std::string(2049, ' '))
+                      .status,
+            413);
+    }
+    // What is typed counts instead.
+    const ServerProcess server({"--config", file, "--address", "127.0.0.3"});
+    EXPECT_THAT(server.output(),
+        AllOf(HasSubstr("http://127.0.0.3:"), Not(HasSubstr("http://127.0.0.1:"))));
+}
+
+TEST_F(ServeTest, MistakesInTheConfigurationFileAreNamedWithTheirLine)
+{
+    const auto problem = [&](const std::string& line) {
+        const Ended ended =
+            failing({"--config", folder_.write("serve.conf", "# first\n" + line + "\n")});
+        EXPECT_EQ(ended.code, 1) << line;
+        const std::size_t begin = ended.err.find("serve.conf");
+        return begin == std::string::npos ? ended.err : ended.err.substr(begin);
+    };
+    EXPECT_EQ(problem("prot = 1"), "serve.conf:2: there is no setting \"prot\"\n");
+    EXPECT_EQ(problem("config = x"), "serve.conf:2: there is no setting \"config\"\n");
+    EXPECT_EQ(problem("help = 1"), "serve.conf:2: there is no setting \"help\"\n");
+    EXPECT_EQ(problem("port"), "serve.conf:2: it is no `name = value`\n");
+    EXPECT_EQ(problem("port ="), "serve.conf:2: port has no value\n");
+    EXPECT_EQ(problem("port = 1\nport = 2"), "serve.conf:3: a second line for port\n");
+    EXPECT_THAT(problem("port = many"), StartsWith("serve.conf:2: "));
+    EXPECT_THAT(problem("workers = 0"), StartsWith("serve.conf:2: "));
+    EXPECT_THAT(failing({"--config", "/none"}).err, HasSubstr("/none: No such file"));
+}
+
+TEST_F(ServeTest, RootIsRenounced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can renounce root";
+    const std::string model = SENSOR_PROFILE_SOURCE_DIR "/schema/demo-model.json";
+    if (std::system(
+            ("runuser -u nobody -- test -r '" + model + "' -a -x '" + sensorctl + "'").c_str()) !=
+        0)
+        GTEST_SKIP() << "nobody else can read the build";
+    // A leak is looked for by a process that must not look any more.
+    ServerProcess server(
+        {"--model", model, "--user", "nobody", "--passwords", secret("passwords", userLine)},
+        {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    const std::string status = contentOf("/proc/" + std::to_string(server.id()) + "/status");
+    const std::string id = std::to_string(::getpwnam("nobody")->pw_uid);
+    EXPECT_THAT(status, AllOf(HasSubstr("Uid:\t" + id + "\t" + id + "\t" + id + "\t" + id),
+                            HasSubstr("CapPrm:\t0000000000000000"),
+                            HasSubstr("CapEff:\t0000000000000000"), HasSubstr("NoNewPrivs:\t1")));
+    EXPECT_EQ(ask(HttpClient(server.port()), request(asAnn)).status, 200);
+    server.signal(SIGHUP);
+    EXPECT_TRUE(server.waitForLog("Permission denied; what was read before stays in force"));
+    EXPECT_EQ(ask(HttpClient(server.port()), request(asAnn)).status, 200);
+    EXPECT_EQ(server.end(SIGTERM).code, 0);
+}
+
+TEST_F(ServeTest, UserThatIsNotThereIsTold)
+{
+    const Ended ended = failing(withModel({"--port", "0", "--user", "no-such-user"}));
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_THAT(ended.err, HasSubstr("no-such-user"));
+}
+
+} // namespace
