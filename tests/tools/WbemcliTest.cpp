@@ -4,16 +4,13 @@
 // machine, for each of its operations.
 
 #include "tests/tools/Wbemcli.h"
-#include "tests/support/MountNamespace.h"
-#include "tests/support/TlsClient.h"
-#include "tests/tools/ServerProcess.h"
-#include "tests/tools/ToolTest.h"
+#include "tests/tools/ServedMachines.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/stat.h>
-
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -36,37 +33,43 @@ struct Associated {
     PlainInstances links;
 };
 
-// On the demonstration model, and on the chips of a captured machine.
-class WbemcliTest : public MountNamespaceTest, public testing::WithParamInterface<const char*> {
+// On the demonstration model and on the chips of a captured machine, as anybody and signed in over
+// TLS.
+class WbemcliTest : public MountNamespaceTest, public testing::WithParamInterface<Place> {
 protected:
+    static void SetUpTestSuite() { machines_ = std::make_unique<Machines>(); }
+    static void TearDownTestSuite() { machines_.reset(); }
+
     void SetUp() override
     {
-        if (isModel()) {
-            source_ = {"--model", SENSOR_PROFILE_SOURCE_DIR "/schema/demo-model.json"};
-        } else {
+        if (optionsOf(machine()).empty())
             MountNamespaceTest::SetUp();
-            if (IsSkipped() || HasFailure())
-                return;
-            sysfs_.emplace(Testing::sysfsTree(GetParam()));
-        }
-        server_.emplace(source_);
+        if (!IsSkipped() && !HasFailure())
+            server_ = &machines_->server(GetParam());
     }
 
-    static bool isModel() { return GetParam() == std::string("demonstration"); }
+    static std::string machine() { return std::get<0>(GetParam()); }
+    static bool isEncrypted() { return std::get<1>(GetParam()) == "https"; }
+
+    // The way to the server does not depend on which of many objects it is.
+    static std::size_t step() { return isEncrypted() ? 6 : 1; }
 
     std::string url(const std::string& object, const std::string& space = "root/cimv2") const
     {
-        return "http://127.0.0.1:" + std::to_string(server_->port()) + "/" + space + ":" + object;
+        return (isEncrypted() ? "https://ann:secret@127.0.0.1:" : "http://127.0.0.1:") +
+               std::to_string(server_->port(std::get<1>(GetParam()))) + "/" + space + ":" + object;
     }
 
-    // The objects of a class as the tool shows them.
-    json listed(const std::string& name) const
+    static Ended ask(std::vector<std::string> arguments)
     {
-        std::vector<std::string> arguments = {"list", name, "--json"};
-        arguments.insert(arguments.end(), source_.begin(), source_.end());
-        const Ended ended = run(arguments);
-        EXPECT_EQ(ended.code, 0) << ended.err;
-        return json::parse(ended.out).at("instances");
+        if (isEncrypted())
+            arguments.insert(arguments.begin(), "-noverify");
+        return wbemcli(arguments);
+    }
+
+    static const json& listed(const std::string& name)
+    {
+        return machines_->listed(machine(), name);
     }
     PlainInstances plainListed(const std::string& name) const
     {
@@ -99,7 +102,7 @@ protected:
         arguments.push_back(url(object));
         if (!properties.empty())
             arguments.push_back(properties);
-        const Ended ended = wbemcli(arguments);
+        const Ended ended = ask(arguments);
         EXPECT_EQ(ended.code, 0) << operation << ' ' << object << ended.err;
         EXPECT_EQ(ended.err, "");
         return ended.out;
@@ -132,15 +135,14 @@ protected:
 
     void expectRefused(const std::vector<std::string>& arguments, const std::string& code) const
     {
-        const Ended ended = wbemcli(arguments);
+        const Ended ended = ask(arguments);
         EXPECT_EQ(ended.code, 16) << arguments[0];
         EXPECT_EQ(ended.out, "") << arguments[0];
         EXPECT_THAT(ended.err, HasSubstr("wbemcli: Cim: " + code + ": ")) << arguments[0];
     }
 
-    std::vector<std::string> source_; // the options that say which machine
-    std::optional<BoundSysfs> sysfs_;
-    std::optional<ServerProcess> server_;
+    static inline std::unique_ptr<Machines> machines_;
+    ServerProcess* server_ = nullptr;
 };
 
 TEST_P(WbemcliTest, InstancesHaveThePropertiesThatTheToolLists)
@@ -165,10 +167,12 @@ TEST_P(WbemcliTest, SuperclassesHaveTheSameInstances)
 
 TEST_P(WbemcliTest, EachPathGivesItsInstance)
 {
-    for (const std::string& name : objectClasses)
-        for (const json& instance : listed(name))
-            EXPECT_EQ(plainInstances(answer("gi", typed(instance))),
-                PlainInstances({plainInstance(instance)}));
+    for (const std::string& name : objectClasses) {
+        const json& instances = listed(name);
+        for (std::size_t at = 0; at < instances.size(); at += step())
+            EXPECT_EQ(plainInstances(answer("gi", typed(instances[at]))),
+                PlainInstances({plainInstance(instances[at])}));
+    }
 }
 
 TEST_P(WbemcliTest, PropertyListLeavesTheRestOut)
@@ -183,10 +187,14 @@ TEST_P(WbemcliTest, PropertyListLeavesTheRestOut)
 TEST_P(WbemcliTest, PropertyIsTheInstancesOwn)
 {
     const json sensor = listed(sensorClass).at(0);
-    for (const auto& [name, value] : plainInstance(sensor).second)
-        EXPECT_EQ(
-            plain(answer("gp", typed(sensor), {}, name)), name == "Status" ? "" : value + "\n")
-            << name;
+    const auto [path, properties] = plainInstance(sensor);
+    std::size_t number = 0;
+    for (const auto& [name, value] : properties)
+        if (number++ % step() == 0) {
+            EXPECT_EQ(
+                plain(answer("gp", typed(sensor), {}, name)), name == "Status" ? "" : value + "\n")
+                << name;
+        }
     // Who asks for the Status alone gets none: it comes with the HealthState.
     const PlainInstances both =
         plainInstances(answer("gi", typed(sensor), {}, "HealthState,Status"));
@@ -296,21 +304,17 @@ TEST_P(WbemcliTest, WhatIsNotThereIsRefused)
     expectRefused({"gc", url("No_Class")}, "(6) CIM_ERR_NOT_FOUND");
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, WbemcliTest, testing::Values("demonstration", "server"),
-    [](const auto& machine) { return machine.param; });
+INSTANTIATE_TEST_SUITE_P(Machines, WbemcliTest,
+    testing::Combine(testing::Values("demonstration", "server"), testing::Values("http", "https")),
+    [](const auto& place) { return std::get<0>(place.param) + "_" + std::get<1>(place.param); });
 
 class WbemcliSignInTest : public ToolTest {
 protected:
     WbemcliSignInTest()
     {
-        const std::string file = (folder_.path() / "one").string();
-        makeCertificate(file, "localhost");
-        // ann's is "secret", at the least cost.
-        const std::string passwords = folder_.write(
-            "passwords", "ann:$2b$04$abcdefghijklmnopqrstuu2r9OfJnfCsdneAXAGHnS4UpFFP8WIrW\n");
-        ::chmod(passwords.c_str(), 0600);
-        server_.emplace(std::vector<std::string>{"--model", smallModel(), "--certificate",
-            file + ".crt", "--key", file + ".key", "--passwords", passwords});
+        std::vector<std::string> options = encryption_.options();
+        options.insert(options.end(), {"--model", smallModel()});
+        server_.emplace(options);
     }
 
     std::string urlAs(const std::string& who) const
@@ -319,20 +323,9 @@ protected:
                "/root/cimv2:ZUMLO_NumericSensor";
     }
 
+    Encryption encryption_;
     std::optional<ServerProcess> server_;
 };
-
-TEST_F(WbemcliSignInTest, PasswordOpensTheWholeAnswer)
-{
-    const Ended ended = wbemcli({"-nl", "-noverify", "ei", urlAs("ann:secret@")});
-    EXPECT_EQ(ended.code, 0) << ended.err;
-    const json document = json::parse(run({"list", "--json", "--model", smallModel()}).out);
-    PlainInstances expected;
-    for (const json& instance : document.at("instances"))
-        expected.insert(plainInstance(instance));
-    EXPECT_EQ(expected.size(), 5U);
-    EXPECT_EQ(plainInstances(ended.out), expected);
-}
 
 TEST_F(WbemcliSignInTest, WrongPasswordsOpenNothing)
 {
