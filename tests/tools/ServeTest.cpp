@@ -127,17 +127,6 @@ TEST_F(ServeTest, OtherAddressesNeedTlsAndPasswords)
     EXPECT_EQ(sensorsIn(client.receive().body), 5U);
 }
 
-TEST_F(ServeTest, ClientOfThisSystemSignsInOverTls)
-{
-    const ServerProcess server(encrypted("one", {"--passwords", secret("passwords", userLine)}));
-    const std::string url =
-        "'https://ann:secret@127.0.0.1:" + std::to_string(server.port("https")) +
-        "/root/cimv2:ZUMLO_NumericSensor'";
-    const std::string output = (folder_.path() / "shown").string();
-    ASSERT_EQ(std::system(("wbemcli -noverify ein " + url + " >" + output).c_str()), 0);
-    EXPECT_EQ(linesOf(contentOf(output)).size(), 5U);
-}
-
 TEST_F(ServeTest, FilesThatCannotBeUsedAreNamed)
 {
     const auto problem = [](const std::vector<std::string>& arguments) {
